@@ -5,7 +5,7 @@
 //   C00008   V and H counter
 //   C00011   the SN76489, on the odd bytes up to C00017
 //
-// A control word 100r rrrr dddd dddd writes a register. Any other starts a command of two words, which sets the
+// A control word 10xr rrrr dddd dddd writes a register. Any other starts a command of two words, which sets the
 // address (a) and the access code (c):   ccaa aaaa aaaa aaaa   0000 0000 cccc 00aa
 //
 // The VDP keeps no time: a DMA is over within the write that starts it, and the board drives the status and the
