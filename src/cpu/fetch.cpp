@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "cpu/memory.h"
 #include "cpu/opcode_table.h"
 
 namespace tavok::m68k {
@@ -52,7 +51,12 @@ uint32_t fetch_word_from(const fetch_region* list, uint32_t address) {
     address &= address_mask;
     const fetch_region* const region = find_region(list, address);
     if (!region) return no_fetch_region;
-    return load_word_within(reinterpret_cast<const uint8_t*>(region->offset + address), address == region->high);
+    const auto* const host = reinterpret_cast<const uint8_t*>(region->offset + address);
+    if (address != region->high) return load<uint16_t>(host);
+
+    // At an odd address, the word on a region's last byte has its other half in the next region.
+    const uint32_t following = fetch_word_from(list, address + 1);
+    return following == no_fetch_region ? no_fetch_region : (following & 0xFF) << 8 | *host;
 }
 
 void set_fetch_region(uint32_t pc) {

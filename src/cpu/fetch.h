@@ -1,9 +1,9 @@
 // The PC and the instruction stream.
 //
 // Instruction words are read straight from host memory with no test of their own, yet never from outside their
-// region. An instruction costs at least four cycles for each of its words, so a chain's cycles limit how far it can
-// run in a straight line. The run loop keeps a chain short enough for the room ahead (`prepare_chain`), and a jump
-// that lands near the end of a region ends the chain.
+// region. An instruction costs at least four cycles for each of its words (STOP does not, but it ends its chain), so
+// a chain's cycles limit how far it can run in a straight line. The run loop keeps a chain short enough for the room
+// ahead (`prepare_chain`), and a jump that lands near the end of a region ends the chain.
 #pragma once
 
 #include <cstdint>

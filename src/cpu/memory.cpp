@@ -25,9 +25,11 @@ const memory_handler* search(const memory_handler* list, page_table& table, uint
     return region;
 }
 
+// An odd address can put a word on the last byte of its region. Its other half is then unmapped.
 uint16_t read_word_in(const memory_handler& region, uint32_t address) {
     if (region.handler.read) return region.handler.read(address, region);
-    return load_word_within(host_address(region, address), address == region.high);
+    if (address == region.high) return 0xFF00 | *host_address(region, address);
+    return load<uint16_t>(host_address(region, address));
 }
 
 void write_word_in(const memory_handler& region, uint32_t address, uint16_t word) {

@@ -33,11 +33,6 @@ void search_and_write_byte(uint32_t address, uint8_t byte);
 void search_and_write_word(uint32_t address, uint16_t word);
 void search_and_write_long(uint32_t address, uint32_t longword);
 
-// The word at `host`. At the last byte of a block, which an odd address can reach, the other half reads as ones.
-inline uint16_t load_word_within(const uint8_t* host, bool at_last_byte) {
-    return at_last_byte ? 0xFF00 | *host : load<uint16_t>(host);
-}
-
 // Where an operand lies in host memory, if it lies wholly in a remembered page.
 template <size S> inline uint8_t* remembered(const page_table& table, uint32_t address) {
     uint8_t* const page = table[page_of(address)];

@@ -28,14 +28,17 @@ struct memory_handler;
 using read_routine = uint32_t (*)(uint32_t address, const memory_handler& region);
 using write_routine = void (*)(uint32_t address, uint32_t value, const memory_handler& region);
 
-// What serves a region: a routine for each direction in whose lists the region stands, or null for host memory.
+// What serves a region: null for host memory, else routines. A direction without one acts as if unmapped.
 struct memory_routines {
+    static uint32_t read_ones(uint32_t /*address*/, const memory_handler& /*region*/) { return 0xFFFFFFFF; }
+    static void drop_write(uint32_t /*address*/, uint32_t /*value*/, const memory_handler& /*region*/) {}
+
     read_routine read = nullptr;
     write_routine write = nullptr;
 
     constexpr memory_routines(std::nullptr_t = nullptr) {}
-    constexpr memory_routines(read_routine reader, write_routine writer = nullptr) : read(reader), write(writer) {}
-    constexpr memory_routines(write_routine writer) : write(writer) {}
+    constexpr memory_routines(read_routine reader, write_routine writer = drop_write) : read(reader), write(writer) {}
+    constexpr memory_routines(write_routine writer) : read(read_ones), write(writer) {}
 
     bool operator==(const memory_routines&) const = default;
 };
