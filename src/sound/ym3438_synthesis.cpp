@@ -22,8 +22,14 @@ using signal = std::array<uint32_t, block_length>;
 signal fm_in2, fm_in3, fm_in4;  // the modulation of the channel in hand
 std::array<signal, 4> fm_out;   // the sound of all channels, by pan
 
-std::array<int, block_length> lfo_am;            // 0 to 65536
-std::array<int, block_length> pitch_modulation;  // of the channel in hand, in 1/1024 of a step
+using lfo_signal = std::array<int, block_length>;
+
+lfo_signal lfo_am;  // 0 to 65536
+
+// What that does to the channel in hand
+lfo_signal vibrato;  // in 1/1024 of a phase step
+lfo_signal tremolo;  // as attenuation
+constexpr lfo_signal no_tremolo{};
 
 enum class route { to_2, to_3, to_4, to_2_3_4, out };
 
@@ -84,9 +90,9 @@ inline int32_t sine(uint32_t phase, unsigned attenuation) {
 }
 
 // Advances an operator by n samples, and calls `sound` for those in which it is loud enough to be heard.
-template <bool WithLfo, class Sound> void run_operator(ym3438_operator& state, int ams, int n, Sound sound) {
+template <bool WithLfo, class Sound> void run_operator(ym3438_operator& state, int n, Sound sound) {
     ym3438_operator op = state;  // a copy can stay in the host's registers
-    const unsigned am_depth = op.am_on ? ams : 0;
+    const lfo_signal& am = op.am_on ? tremolo : no_tremolo;
     const uint32_t step = op.step;
     for (int i = 0; i < n; i++) {
         op.phase += step;
@@ -95,8 +101,8 @@ template <bool WithLfo, class Sound> void run_operator(ym3438_operator& state, i
             end_envelope_phase(op);
         unsigned attenuation = env_curve[static_cast<unsigned>(op.eg_count) >> envelope_shift] + op.tll;
         if constexpr (WithLfo) {
-            op.phase += static_cast<int32_t>(pitch_modulation[i] * step) / 1024;
-            attenuation += am_depth * lfo_am[i] >> 16;
+            op.phase += static_cast<int32_t>(vibrato[i] * step) / 1024;
+            attenuation += am[i];
         }
         if (attenuation <= quietest_audible) sound(i, op.phase, attenuation);
     }
@@ -107,7 +113,7 @@ template <bool WithLfo, class Sound> void run_operator(ym3438_operator& state, i
 template <bool WithLfo> void run_first_operator(ym3438_channel& channel, signal& output, int n) {
     const int feedback = channel.feedback;
     int last = channel.op1_out, before_last = channel.op1_prev;
-    run_operator<WithLfo>(channel.op[op1], channel.ams, n, [&](int i, uint32_t phase, unsigned attenuation) {
+    run_operator<WithLfo>(channel.op[op1], n, [&](int i, uint32_t phase, unsigned attenuation) {
         if (feedback) {
             phase += (last + before_last) >> feedback;
             before_last = last;
@@ -121,17 +127,23 @@ template <bool WithLfo> void run_first_operator(ym3438_channel& channel, signal&
 
 template <bool WithLfo> void run_later_operator(ym3438_channel& channel, int op, const signal& input, route to, int n) {
     signal& output = destination(to, channel);
-    run_operator<WithLfo>(channel.op[op], channel.ams, n, [&](int i, uint32_t phase, unsigned attenuation) {
+    run_operator<WithLfo>(channel.op[op], n, [&](int i, uint32_t phase, unsigned attenuation) {
         output[i] += sine(phase + input[i], attenuation);
     });
 }
 
 // ---- Channels
 
+void apply_lfo(int pms, int ams, int n) {
+    for (int i = 0; i < n; i++) {
+        vibrato[i] = (lfo_am[i] - 0x8000) * pms / 0x10000;
+        tremolo[i] = lfo_am[i] * ams >> 16;
+    }
+}
+
 template <bool WithLfo> void run_channel(ym3438_channel& channel, int n) {
     const auto [connect1, connect2, connect3] = algorithms[channel.algorithm];
-    if constexpr (WithLfo)
-        for (int i = 0; i < n; i++) pitch_modulation[i] = (lfo_am[i] - 0x8000) * channel.pms / 0x10000;
+    if constexpr (WithLfo) apply_lfo(channel.pms, channel.ams, n);
     fm_in2 = fm_in3 = fm_in4 = {};
 
     run_first_operator<WithLfo>(channel, destination(connect1, channel), n);

@@ -16,16 +16,18 @@ constexpr uint8_t pixel_priority = 0x40;
 constexpr uint8_t pixel_index = 0x3F;
 constexpr uint8_t pixel_color = 0x0F;
 
-// ---- Merging. A table gives the pixel that results from two, by (first << 8) | second.
+// ---- Merging
 
+// Puts plane B under plane A and the window. `n` is a multiple of 16.
+void merge_planes(uint8_t* plane_a, const uint8_t* plane_b, int n);
+
+// The colour index that a sprite pixel gives over a pixel of the merged planes, by (sprite << 8) | planes.
 using merge_table = std::array<uint8_t, 0x10000>;
 
-inline merge_table merge_planes_table;         // plane B, then plane A or the window
-inline merge_table merge_sprite_sprite_table;  // the sprite already there, then a new one
-inline merge_table merge_sprite_table;         // sprite, then the merged planes
-inline merge_table merge_sprite_sh_table;      // the same with shadow and highlight
+inline merge_table merge_sprite_table;
+inline merge_table merge_sprite_sh_table;  // with shadow and highlight
 
-// Merges `source`, as the first pixels, into `destination`.
+// Merges the sprites in `source` into the planes in `destination`.
 void merge_line(uint8_t* destination, const uint8_t* source, int n, const merge_table& table);
 
 // ---- Planes and window
@@ -46,6 +48,10 @@ void draw_window(int line, uint8_t* pixels, column_range columns);
 
 // ---- Sprites
 
-void draw_sprites(int line, uint8_t* pixels, const merge_table& table);
+// Into a line of zeros.
+void draw_sprites(int line, uint8_t* pixels);
+
+// The sprite list is read once and kept. Call this when VRAM has been written.
+void forget_sprite_list();
 
 }  // namespace tavok

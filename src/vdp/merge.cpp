@@ -1,4 +1,5 @@
 // Which of two pixels shows.
+#include "common/bytes.h"
 #include "vdp/layers.h"
 #include "vdp/render.h"
 
@@ -11,21 +12,20 @@ constexpr uint8_t highlight_operator = 0x3E, shadow_operator = 0x3F;
 bool opaque(uint8_t pixel) { return pixel & pixel_color; }
 
 // Only priority can bring a pixel from behind another to the front.
-bool outranks(uint8_t behind, uint8_t front) { return behind & pixel_priority && !(front & pixel_priority); }
+bool outranks(uint8_t behind, uint8_t front) { return behind & ~front & pixel_priority; }
 
-bool shows_in_front(uint8_t front, uint8_t behind) { return outranks(behind, front) ? !opaque(behind) : opaque(front); }
+// The planes' rule is simple enough to need no table, and is applied to sixteen pixels at once.
+using pixel_vector [[gnu::vector_size(16)]] = uint8_t;
 
-uint8_t merge_planes_pixel(uint8_t plane_b, uint8_t plane_a) {
-    const uint8_t chosen = shows_in_front(plane_a, plane_b) ? plane_a : plane_b;
-    return opaque(chosen) ? chosen & ~pixel_from_sprite : 0;
-}
-
-uint8_t merge_sprite_sprite_pixel(uint8_t earlier, uint8_t later) {
-    return earlier & pixel_from_sprite ? earlier : later | pixel_from_sprite;
+pixel_vector merge_planes_pixel(pixel_vector plane_b, pixel_vector plane_a) {
+    const pixel_vector back = (plane_b & pixel_color) == 0 ? pixel_vector{} : plane_b;
+    const auto front_shows = ((plane_a & pixel_color) != 0) & ((back & ~plane_a & pixel_priority) == 0);
+    return front_shows ? plane_a : back;
 }
 
 uint8_t merge_sprite_pixel(uint8_t sprite, uint8_t plane) {
-    return shows_in_front(sprite, plane) ? sprite_colors + (sprite & pixel_index) : plane & pixel_index;
+    const bool sprite_shows = outranks(plane, sprite) ? !opaque(plane) : opaque(sprite);
+    return sprite_shows ? sprite_colors + (sprite & pixel_index) : plane & pixel_index;
 }
 
 uint8_t merge_sprite_sh_pixel(uint8_t sprite, uint8_t plane) {
@@ -42,18 +42,24 @@ void build(merge_table& table, uint8_t (*rule)(uint8_t, uint8_t)) {
 }  // namespace
 
 void build_merge_tables() {
-    build(merge_planes_table, merge_planes_pixel);
-    build(merge_sprite_sprite_table, merge_sprite_sprite_pixel);
     build(merge_sprite_table, merge_sprite_pixel);
     build(merge_sprite_sh_table, merge_sprite_sh_pixel);
 }
 
+void merge_planes(uint8_t* plane_a, const uint8_t* plane_b, int n) {
+    for (int x = 0; x < n; x += sizeof(pixel_vector))
+        store(plane_a + x, merge_planes_pixel(load<pixel_vector>(plane_b + x), load<pixel_vector>(plane_a + x)));
+}
+
 // Pairing the pixels is a loop of its own because the compiler can do that sixteen at a time.
 void merge_line(uint8_t* destination, const uint8_t* source, int n, const merge_table& table) {
-    static std::array<uint16_t, widest_picture> pairs;
-    for (int x = 0; x < n; x++) pairs[x] = source[x] << 8 | destination[x];
+    static std::array<std::array<uint8_t, 2>, widest_picture> pairs;
+    for (int x = 0; x < n; x++) {
+        pairs[x][0] = destination[x];
+        pairs[x][1] = source[x];
+    }
 #pragma GCC unroll 16
-    for (int x = 0; x < n; x++) destination[x] = table[pairs[x]];
+    for (int x = 0; x < n; x++) destination[x] = table[load<uint16_t>(pairs[x].data())];
 }
 
 }  // namespace tavok

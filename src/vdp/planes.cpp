@@ -11,10 +11,10 @@ namespace {
 // Which word of a pair of scroll values is a plane's
 constexpr int plane_a = 0, plane_b = 1;
 
-int columns_on_screen() { return active_width / 8; }
+int columns_on_screen() { return active_width / cell_size; }
 
 void draw_cell(uint8_t* pixels, unsigned tile_word, unsigned row) {
-    store(pixels, tile_colors(tile_word, row) | each_pixel(tile_attributes(tile_word)));
+    store(pixels, tile_colors(tile_word, row) | tile_attributes(tile_word));
 }
 
 // The plane's pixel column at the left edge of the screen.
@@ -25,26 +25,23 @@ unsigned get_hscroll(int plane, int line) {
     return 0x400 - (vram_word(hscroll_base + 4 * pair + 2 * plane) & 0x3FF);
 }
 
-// Draws columns that share a V-scroll value. `pixels` and `first_cell` are those of screen column 0.
-inline void draw_strip(uint8_t* pixels, unsigned name_table, unsigned first_cell, unsigned y, column_range columns) {
-    const unsigned row_address = name_table + (y / 8 << plane_row_shift), width_mask = plane_width_mask;
-    for (int column = columns.start; column < columns.end; column++)
-        draw_cell(pixels + ptrdiff_t{8} * column, vram_word(row_address + 2 * ((first_cell + column) & width_mask)),
-                  y % 8);
-}
-
+// Draws two columns at a time, as they share a V-scroll value and the window's edge never parts them. What that adds
+// on the right falls under the window or into the margin.
 void draw_plane(int plane, unsigned name_table, int line, uint8_t* pixels, column_range columns) {
     if (columns.start == columns.end) return;
     const unsigned hscroll = get_hscroll(plane, line), fine = hscroll % 8;
-    if (fine != 0) columns.end++;
+    const unsigned row_shift = plane_row_shift, height_mask = plane_height_mask, row_mask = 2 * plane_width_mask;
 
-    // Strips start on even columns, as the window's edge does.
-    const bool by_columns = vdp.reg[vdp_reg::mode_3] & vdp_reg::column_vscroll;
-    const int strip_width = by_columns ? 2 : columns.end;
-    for (int start = columns.start; start < columns.end; start += strip_width) {
-        const size_t word = (by_columns ? start : 0) + plane;
-        const unsigned y = (line + load_big_endian(&vdp.vsram[2 * word])) & plane_height_mask;
-        draw_strip(pixels - fine, name_table, hscroll / 8, y, {start, std::min(start + strip_width, columns.end)});
+    const size_t vscroll_step = vdp.reg[vdp_reg::mode_3] & vdp_reg::column_vscroll ? 4 : 0;
+    const uint8_t* vscroll = &vdp.vsram[vscroll_step * columns.start / 2 + (plane == plane_b ? 2 : 0)];
+    unsigned in_row = 2 * (hscroll / 8 + columns.start);
+    const uint8_t* const end = pixels + ptrdiff_t{cell_size} * columns.end;
+
+    for (pixels += cell_size * columns.start - static_cast<int>(fine); pixels < end; vscroll += vscroll_step) {
+        const unsigned y = (line + load_big_endian(vscroll)) & height_mask;
+        const uint8_t* const row = &vdp.vram[(name_table + (y / 8 << row_shift)) & 0xFFFF];
+        for (int n = 0; n < 2; n++, in_row += 2, pixels += cell_size)
+            draw_cell(pixels, load_big_endian(row + (in_row & row_mask)), y % 8);
     }
 }
 
@@ -74,7 +71,7 @@ void draw_plane_b(int line, uint8_t* pixels) {
 void draw_window(int line, uint8_t* pixels, column_range columns) {
     const unsigned row_address = window_base + line / 8 * (in_40_cell_mode() ? 128 : 64);
     for (int column = columns.start; column < columns.end; column++)
-        draw_cell(pixels + ptrdiff_t{8} * column, vram_word(row_address + 2 * column), line % 8);
+        draw_cell(pixels + ptrdiff_t{cell_size} * column, vram_word(row_address + 2 * column), line % 8);
 }
 
 }  // namespace tavok

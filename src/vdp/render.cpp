@@ -12,7 +12,10 @@ namespace {
 std::array<uint8_t, line_width> plane_b_line, sprite_line, line_buffer;
 
 void draw_layers(int line, uint8_t* picture) {
-    if (dirty_count != 0) update_tile_cache();
+    if (dirty_count != 0) {
+        update_tile_cache();
+        forget_sprite_list();
+    }
 
     const line_split split = window_split(line);
     draw_plane_a(line, picture, split.plane_a);
@@ -20,11 +23,11 @@ void draw_layers(int line, uint8_t* picture) {
 
     uint8_t* const plane_b = &plane_b_line[left_margin];
     draw_plane_b(line, plane_b);
-    merge_line(picture, plane_b, active_width, merge_planes_table);
+    merge_planes(picture, plane_b, active_width);
 
     uint8_t* const sprites = &sprite_line[left_margin];
     std::fill_n(sprites, active_width, 0);
-    draw_sprites(line, sprites, merge_sprite_sprite_table);
+    draw_sprites(line, sprites);
     const bool operators = vdp.reg[vdp_reg::mode_4] & vdp_reg::shadow_highlight;
     merge_line(picture, sprites, active_width, operators ? merge_sprite_sh_table : merge_sprite_table);
 }

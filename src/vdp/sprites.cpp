@@ -6,6 +6,11 @@
 //   3   bits 8-0 X
 //
 // The first sprite to reach a pixel keeps it. There is no limit to the sprites on a line, and none masks another.
+#include <array>
+#include <optional>
+#include <span>
+#include <utility>
+
 #include "vdp/layers.h"
 #include "vdp/tile_cache.h"
 #include "vdp/vdp.h"
@@ -16,50 +21,76 @@ namespace {
 constexpr int entry_bytes = 8;
 constexpr int screen_origin = 128;  // in both directions
 
+// An entry that is at least partly between the left and right edges of the screen.
+struct sprite {
+    int y;
+    unsigned height;  // in pixels
+    int columns, rows;
+    int first_x, step_x;  // from one column of tiles to the next: leftwards, if it is mirrored
+    unsigned tile_word;
+    pixel_row attributes;
+};
+
+// The list as it was last walked, and the registers that it was walked under.
+std::array<sprite, 80> listed;
+size_t listed_count;
+std::optional<std::pair<int, int>> listed_for;
+
 int position(const uint8_t* word) { return (load_big_endian(word) & 0x1FF) - screen_origin; }
 
-// 0xFF in every pixel that has a colour.
-constexpr pixel_row opaque_pixels(pixel_row colors) {
-    return ((colors + each_pixel(0x0F)) >> 4 & each_pixel(1)) * 0xFF;
+void list_sprite(const uint8_t* entry) {
+    const int x = position(entry + 6), columns = (entry[2] >> 2 & 3) + 1, rows = (entry[2] & 3) + 1;
+    if (x + cell_size * columns <= 0 || x >= active_width) return;
+
+    const unsigned tile_word = load_big_endian(entry + 4);
+    listed[listed_count++] = {.y = position(entry),
+                              .height = static_cast<unsigned>(cell_size * rows),
+                              .columns = columns,
+                              .rows = rows,
+                              .first_x = tile_word & flip_h ? x + cell_size * (columns - 1) : x,
+                              .step_x = tile_word & flip_h ? -cell_size : cell_size,
+                              .tile_word = tile_word,
+                              .attributes = tile_attributes(tile_word)};
 }
 
-void draw_cell(uint8_t* pixels, pixel_row colors, uint8_t attributes, const merge_table& table) {
-    if (load<pixel_row>(pixels) == 0)  // nothing to merge with
-        return store(pixels, (colors | each_pixel(attributes | pixel_from_sprite)) & opaque_pixels(colors));
-
-    for (int x = 0; x < 8; x++, colors >>= 8) {
-        const uint8_t color = colors & 0xFF;
-        if (color != 0) pixels[x] = table[pixels[x] << 8 | color | attributes];
+void walk_sprite_list() {
+    listed_count = 0;
+    unsigned link = 0;
+    for (int left = in_40_cell_mode() ? 80 : 64; left > 0; left--) {
+        const uint8_t* const entry = &vdp.vram[(sprite_base + link * entry_bytes) & 0xFFFF];
+        list_sprite(entry);
+        link = entry[3] & 0x7F;
+        if (link == 0) break;
     }
 }
 
-void draw_sprite_row(const uint8_t* entry, unsigned row, int height, uint8_t* pixels, const merge_table& table) {
-    const int x = position(entry + 6), width = (entry[2] >> 2 & 3) + 1;
-    if (x + 8 * width <= 0 || x >= active_width) return;
+// All eight pixels at once: those that have a colour go where no sprite has been.
+void draw_cell(uint8_t* pixels, pixel_row colors, pixel_row attributes) {
+    const auto earlier = load<pixel_row>(pixels);
+    const pixel_row opaque = colors + each_pixel(pixel_from_sprite - 1);  // any colour carries into that bit
+    const pixel_row shown = opaque & ~earlier & each_pixel(pixel_from_sprite);
+    store(pixels, earlier | shown | ((colors | attributes) & (shown - (shown >> 7))));
+}
 
-    const unsigned tile_word = load_big_endian(entry + 4), flips = tile_word & (flip_v | flip_h);
-    const unsigned cell_row = flips & flip_v ? height - 1 - row / 8 : row / 8;
-    for (int column = 0; column < width; column++) {
-        const int cell_column = flips & flip_h ? width - 1 - column : column;
-        const unsigned tile = (tile_word + cell_column * height + cell_row) & tile_number;
-        draw_cell(&pixels[x + 8 * column], tile_colors(flips | tile, row % 8), tile_attributes(tile_word), table);
-    }
+void draw_sprite_row(sprite shown, unsigned row, uint8_t* pixels) {
+    const unsigned flips = shown.tile_word & (flip_v | flip_h);
+    unsigned tile = shown.tile_word + (flips & flip_v ? shown.rows - 1 - row / 8 : row / 8);
+    pixels += shown.first_x;
+    for (int left = shown.columns; left > 0; left--, tile += shown.rows, pixels += shown.step_x)
+        draw_cell(pixels, tile_colors(flips | (tile & tile_number), row % 8), shown.attributes);
 }
 
 }  // namespace
 
-void draw_sprites(int line, uint8_t* pixels, const merge_table& table) {
-    const unsigned base = sprite_base;
-    unsigned link = 0;
-    for (int left = in_40_cell_mode() ? 80 : 64; left > 0; left--) {
-        const uint8_t* const entry = &vdp.vram[(base + link * entry_bytes) & 0xFFFF];
-        const int height = (entry[2] & 3) + 1;
-        const unsigned row = line - position(entry);
-        if (row < 8U * height) draw_sprite_row(entry, row, height, pixels, table);
+void forget_sprite_list() { listed_for.reset(); }
 
-        link = entry[3] & 0x7F;
-        if (link == 0) break;
+void draw_sprites(int line, uint8_t* pixels) {
+    if (const std::pair<int, int> registers{sprite_base, active_width}; listed_for != registers) {
+        walk_sprite_list();
+        listed_for = registers;
     }
+    for (const sprite& each : std::span(listed).first(listed_count))
+        if (const unsigned row = line - each.y; row < each.height) draw_sprite_row(each, row, pixels);
 }
 
 }  // namespace tavok

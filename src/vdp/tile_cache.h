@@ -17,6 +17,7 @@ namespace tavok {
 
 constexpr int tile_count = 2048;
 constexpr int tile_bytes = 32;
+constexpr int cell_size = 8;  // in pixels, each way
 
 constexpr uint16_t tile_number = 0x07FF;
 constexpr uint16_t flip_h = 0x0800, flip_v = 0x1000;
@@ -51,7 +52,7 @@ inline pixel_row tile_colors(unsigned tile_word, unsigned row) {
     return tile_cache[tile_word & (flip_v | flip_h | tile_number)][row];
 }
 
-// The priority and the palette line, where a pixel of a layer has them.
-constexpr uint8_t tile_attributes(unsigned tile_word) { return tile_word >> 9 & 0x70; }
+// The priority and the palette line, for each pixel of a row.
+constexpr pixel_row tile_attributes(unsigned tile_word) { return (tile_word >> 13) * each_pixel(0x10); }
 
 }  // namespace tavok
