@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <thread>
+#include <utility>
 
 namespace tavok {
 namespace {
@@ -21,6 +23,7 @@ constexpr auto nap = 2ms;
 constexpr auto warm_up_time = 200ms;  // a sound server's clock takes a moment to settle
 constexpr auto longest_start = 4s;
 constexpr auto longest_stall = 300ms;
+constexpr auto longest_close = 1s;
 
 struct card_state {
     snd_pcm_t* pcm = nullptr;
@@ -129,7 +132,6 @@ int open_sound_card(const sound_device& device, int rate) {
     card.rate = rate;
     if (!device.pcm_name.empty()) {
         if (snd_pcm_open(&card.pcm, device.pcm_name.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return 0;
-        card.last_write = clock::now();
         if (!set_hardware_parameters() || !set_start_threshold() || !warm_up()) {
             close_sound_card();
             return 0;
@@ -139,11 +141,14 @@ int open_sound_card(const sound_device& device, int rate) {
     return card.rate;
 }
 
-// A sound server that has stopped answering would not answer this either, so then the handle is left to the exit.
+// A sound server that has stopped answering would hold up the exit, so this does not wait for it for long.
 void close_sound_card() {
-    if (stalled()) return;
-    snd_pcm_close(card.pcm);
-    card.pcm = nullptr;
+    if (!card.pcm) return;
+    std::packaged_task<int(snd_pcm_t*)> close_pcm(snd_pcm_close);
+    const std::future<int> closed = close_pcm.get_future();
+    std::thread closer(std::move(close_pcm), std::exchange(card.pcm, nullptr));
+    if (closed.wait_for(longest_close) == std::future_status::ready) closer.join();
+    else closer.detach();
 }
 
 int wait_for_sound_card() {
