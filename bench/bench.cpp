@@ -16,17 +16,17 @@ constexpr int settling_frames = 30;
 
 // With the port writes and the DMA that it causes
 void cpu(benchmark::State& state) {
-    for (auto _ : state) board_run_frame(true);
+    for ([[maybe_unused]] auto _ : state) board_run_frame(true);
 }
 
 void renderer(benchmark::State& state) {
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         for (int line = 0; line < rendered_lines; line++) render_line(line);
 }
 
 // The program has to run too, or the thunder would end.
 void sound(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         board_run_frame(true);
         state.ResumeTiming();
@@ -35,7 +35,7 @@ void sound(benchmark::State& state) {
 }
 
 void whole_frame(benchmark::State& state) {
-    for (auto _ : state) demo::run_frames(1);
+    for ([[maybe_unused]] auto _ : state) demo::run_frames(1);
 }
 
 BENCHMARK(cpu)->Unit(benchmark::kMicrosecond);

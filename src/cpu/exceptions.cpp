@@ -43,7 +43,7 @@ uint32_t take_exception(int vector, uint32_t pc_to_push) {
 
 bool check_interrupts(uint32_t& pc) {
     if (!interrupt_due()) return false;
-    const int level = std::bit_width(cpu.irq[0]) - 1;
+    const int level = std::bit_width<uint8_t>(cpu.irq[0] >> 1);
     cpu.irq[0] &= ~(1 << level);
     pc = take_exception(cpu.irq[level], pc);
     cpu.sr = (cpu.sr & ~sr_interrupt_mask) | level << 8;
