@@ -22,7 +22,7 @@ constexpr int silent_device = 0;
 struct stream {
     voice_handle voice;
     std::optional<AUDIOWAVE> wave;  // from the first write on
-    int next_block;
+    int stream_block;               // the one to fill next
 };
 
 std::array<stream, voice_count> streams;
@@ -144,11 +144,11 @@ void start_stream(stream& target, std::span<const std::byte> samples, int rate, 
     const double frequency = static_cast<double>(rate) * nominal_rate / measured_rate;
     ASetVoiceFrequency(target.voice, static_cast<int>(std::min<double>(frequency, INT32_MAX)));
     AStartVoice(target.voice);
-    target.next_block = 1;
+    target.stream_block = 1;
 }
 
 void continue_stream(stream& target, const AUDIOWAVE& wave, std::span<const std::byte> samples) {
-    const size_t sample_bytes = wave.wFormat & format_16_bits ? 2 : 1, offset = target.next_block * samples.size();
+    const size_t sample_bytes = wave.wFormat & format_16_bits ? 2 : 1, offset = target.stream_block * samples.size();
     const auto block_is_playing = [&] {
         const size_t at = position_of(target.voice) * sample_bytes;
         return at >= offset && at < offset + samples.size();
@@ -157,7 +157,7 @@ void continue_stream(stream& target, const AUDIOWAVE& wave, std::span<const std:
 
     std::memcpy(wave.lpData + offset, samples.data(), samples.size());
     AWriteAudioData(wave, offset, samples.size());
-    target.next_block = (target.next_block + 1) % blocks_per_wave;
+    target.stream_block = (target.stream_block + 1) % blocks_per_wave;
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ void set_status(ym3438_chip& chip, uint8_t status) {
 
 void set_timer(ym3438_chip& chip, int timer, int count) {
     chip.timer_count[timer] = count;
-    if (chip.timer_handler) chip.timer_handler(chip.index, timer, count, static_cast<double>(prescaler) / chip.clock);
+    const double timer_base = static_cast<double>(prescaler) / chip.clock;
+    if (chip.timer_handler) chip.timer_handler(chip.index, timer, count, timer_base);
 }
 
 void start_timer(ym3438_chip& chip, int timer) {

@@ -19,8 +19,8 @@
 namespace tavok {
 
 // The chip does not count its timers down. It reports that timer 0 (A) or 1 (B) has started, to run for
-// count x unit seconds, or with a count of 0 that it has stopped; whoever keeps time calls ym3438_timer_over.
-using ym3438_timer_handler = void (*)(int chip, int timer, int count, double unit);
+// count x timer_base seconds, or with a count of 0 that it has stopped; whoever keeps time calls ym3438_timer_over.
+using ym3438_timer_handler = void (*)(int chip, int timer, int count, double timer_base);
 using ym3438_irq_handler = void (*)(int chip, int line);
 
 // Either handler may be null. Returns 0, or -1 if there are chips already or memory is short.
