@@ -116,7 +116,7 @@ int64_t play_for(int64_t ticks) {
 }
 
 // The samples that the card plays in a second, or 0 if there is no memory to find out.
-int measure_rate() {
+int measure_one_second() {
     const voice_handle voice = streams[0].voice;
     std::optional<AUDIOWAVE> three_seconds = prime(voice, 0, 3 * nominal_rate, {});
     if (!three_seconds) return 0;
@@ -132,6 +132,15 @@ int measure_rate() {
     AStopVoice(voice);
     ADestroyAudioData(*three_seconds);
     return static_cast<int>((played * clock_ticks_per_second + ticks / 2) / ticks);
+}
+
+// A hiccup in that second would set the speed of the whole run, so a result that is far out has to be borne out.
+int measure_rate() {
+    const auto error = [](int rate) { return std::abs(rate - nominal_rate); };
+    int best = measure_one_second();
+    for (int tries = 1; tries < 3 && best != 0 && error(best) > nominal_rate / 400; tries++)
+        best = std::ranges::min(best, measure_one_second(), {}, error);
+    return best;
 }
 
 // ---- Streaming

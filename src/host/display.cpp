@@ -104,13 +104,14 @@ void update_screen() {
         active_size_changed = false;
         clear_to_color(screen, outline_color);
     }
-    if (vsync_on) vsync();
+
+    // Two clocks never quite agree: waiting for another as well as the card's would starve the card sooner or later.
+    const bool may_wait = !paced_by_sound();
+    if (vsync_on && may_wait) vsync();
     update_palette();
     if (blur_on && color_depth == 16) blur_picture();
     copy_picture();
-
-    // Two clocks never quite agree: waiting for the timer as well as the card would starve the card sooner or later.
-    if (throttle_on && !paced_by_sound()) wait_for_tick();
+    if (throttle_on && may_wait) wait_for_tick();
 }
 
 }  // namespace tavok

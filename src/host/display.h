@@ -13,7 +13,7 @@ inline BITMAP* screen_buffer;
 bool open_display();
 void close_display();
 
-// Shows the frame, and waits for the retrace and the throttle if they are on.
+// Shows the frame, and waits for the retrace and the throttle if they are on and sound is not setting the pace.
 void update_screen();
 
 }  // namespace tavok

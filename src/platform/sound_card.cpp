@@ -23,6 +23,7 @@ constexpr auto nap = 2ms;
 constexpr auto warm_up_time = 200ms;  // a sound server's clock takes a moment to settle
 constexpr auto longest_start = 4s;
 constexpr auto longest_stall = 300ms;
+constexpr auto longest_backlog = 100ms;  // that a game is hurried through after a pause
 constexpr auto longest_close = 1s;
 
 struct card_state {
@@ -30,14 +31,13 @@ struct card_state {
     int rate = 0;
     int buffer_frames = 0, period_frames = 0;
     clock::time_point last_write;  // that the card took
-    clock::time_point served_until;
+    bool standing_still = false;
+    clock::time_point served_until;  // the time that the frames written so far stand for
 };
 
 card_state card;
 
 int frames_in(std::chrono::duration<double> time) { return static_cast<int>(time.count() * card.rate); }
-
-bool stalled() { return !card.pcm || clock::now() - card.last_write > longest_stall; }
 
 // ---- Setting up
 
@@ -92,11 +92,16 @@ int room_on_card() {
 
 int frames_wanted() {
     const int room = room_on_card();
-    return room > 0 || !stalled() ? room : std::max(frames_in(clock::now() - card.served_until), 0);
+    const clock::time_point now = clock::now();
+    card.standing_still = !card.pcm || (room == 0 && now - card.last_write > longest_stall);
+    if (!card.standing_still) return room;
+
+    card.served_until = std::max(card.served_until, now - longest_backlog);
+    return std::max(frames_in(now - card.served_until), 0);
 }
 
 int give_to_card(std::span<const card_frame> frames) {
-    const snd_pcm_sframes_t taken = card.pcm ? snd_pcm_writei(card.pcm, frames.data(), frames.size()) : 0;
+    const snd_pcm_sframes_t taken = snd_pcm_writei(card.pcm, frames.data(), frames.size());
     if (taken <= 0) return 0;
     card.last_write = clock::now();
     return static_cast<int>(taken);
@@ -160,7 +165,7 @@ int wait_for_sound_card() {
 void write_to_sound_card(std::span<const card_frame> frames) {
     if (frames.empty()) return;
     const std::chrono::duration<double> length(static_cast<double>(frames.size()) / card.rate);
-    if (give_to_card(frames) > 0) card.served_until = card.last_write;
+    if (!card.standing_still && give_to_card(frames) > 0) card.served_until = card.last_write;
     else card.served_until += std::chrono::round<clock::duration>(length);
 }
 

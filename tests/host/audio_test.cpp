@@ -17,6 +17,7 @@ namespace {
 struct fake_kit {
     int devices = 2, speed = 44000;
     int failing_voice = -1;
+    int64_t hiccup_at = -1;  // the update that takes half a second longer
     int64_t updates = 0;
 
     AUDIOINFO asked{};
@@ -47,7 +48,7 @@ int AOpenAudio(AUDIOINFO& info) {
 }
 
 void AUpdateAudio() {
-    kit.updates++;
+    kit.updates += kit.updates == kit.hiccup_at ? 51 : 1;
     kit.position += kit.speed / 100;
     if (kit.wave.wFormat & format_loop) kit.position %= static_cast<int>(kit.wave.dwLoopEnd / 2);
 }
@@ -113,6 +114,13 @@ TEST_F(audio, takes_the_card_s_rate_and_makes_up_for_its_real_speed) {
     EXPECT_THAT((std::array{kit.frequency, kit.volume, kit.pan, kit.master_volume}), ElementsAre(44200, 38, 255, 256));
     audio_close();
     EXPECT_THAT((std::array<int, 3>{kit.open, kit.voices, kit.waves}), testing::Each(0));
+}
+
+TEST_F(audio, a_hiccup_during_the_measurement_does_not_set_the_speed) {
+    kit.hiccup_at = 30;
+    ASSERT_EQ(open(1), 0);
+    stream(1);
+    EXPECT_EQ(kit.frequency, 44200);
 }
 
 TEST_F(audio, a_write_waits_only_while_its_block_is_playing) {
