@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bitset>
+#include <csignal>
 #include <string>
 #include <utility>
 
@@ -168,9 +169,16 @@ void watch_quit_keys(int scancode) {
     if (scancode == KEY_ESC || scancode == KEY_END) quit_flag = true;
 }
 
+// Allegro's own handler would lose the DIP switches, and now and then abort. A second signal ends the program at once.
+void quit_on_signal(int number) {
+    quit_flag = true;
+    std::signal(number, SIG_DFL);
+}
+
 }  // namespace
 
 void install_input() {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, quit_on_signal);
     set_close_button_callback([] { quit_flag = true; });
     keyboard_lowlevel_callback = watch_quit_keys;
     install_keyboard();

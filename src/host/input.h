@@ -2,7 +2,7 @@
 
 namespace tavok {
 
-// From here on ESC, END and the window's close button set quit_flag.
+// From here on ESC, END, the window's close button and Ctrl-C set quit_flag.
 void install_input();
 
 // Turns the keyboard and the joysticks into the board's inputs, and carries out the hotkeys. Call before each frame.

@@ -1,5 +1,6 @@
 // The demo in a window, played with the keyboard.
 #include <algorithm>
+#include <csignal>
 
 #include "demo/landmarks.h"
 #include "e2e/program.h"
@@ -79,11 +80,12 @@ TEST_F(play, a_snapshot_is_saved_and_its_message_comes_and_goes) {
     EXPECT_EQ(contents_of("snap/borench-0.pcx").substr(0, 12), std::string("\x0A\5\1\x08\0\0\0\0\x3F\1\xDF\0", 12));
 }
 
-TEST_F(play, the_dip_switches_are_kept_from_one_run_to_the_next) {
+TEST_F(play, the_dip_switches_are_kept_from_one_run_to_the_next_even_after_ctrl_c) {
     fs::create_directory("dip");
     ASSERT_NO_FATAL_FAILURE(start_demo());
     EXPECT_TRUE(hold_until(keypad_1, lights(lamps::dip_a, 7)));
-    quit();
+    tavok->signal(SIGINT);
+    EXPECT_EQ(tavok->exit_status(), 0);
     EXPECT_EQ(contents_of("dip/borench.dip"), "\x7F\xFF");
 
     ASSERT_NO_FATAL_FAILURE(start_demo());
