@@ -24,8 +24,8 @@ static void draw_lamps(struct frame* frame) {
         uint8_t column;
         uint8_t bits[9];  // up to a 0
     } groups[] = {
-        {&dip_a_port, dip_a_column, {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}},
-        {&dip_b_port, dip_b_column, {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}},
+        {&dip_a_port, dip_a_column, {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}},
+        {&dip_b_port, dip_b_column, {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}},
         {&player_port, player_column, {up, down, left, right, button_1, button_2, button_3}},
         {&system_port, system_column, {system_1, system_2, system_3, system_4, service, test}},
     };

@@ -19,8 +19,10 @@ constexpr int boot_frames = 6, input_frames = 3;
 
 enum class lamps { dip_a = 11, dip_b = 99, player = 187, system = 267 };
 
-// The middle of a lamp, which is 5 pixels across.
-constexpr point lamp(lamps group, int bit) { return {static_cast<int>(group) + 8 * bit, 205}; }
+// The middle of a lamp, which is 5 pixels across. The switches run from bit 7 down, as the keypad does.
+constexpr point lamp(lamps group, int bit) {
+    return {static_cast<int>(group) + 8 * (group <= lamps::dip_b ? 7 - bit : bit), 205};
+}
 
 constexpr color lamp_on{24, 62, 36}, lamp_off{14, 12, 24};
 
