@@ -220,6 +220,16 @@ TEST_F(renderer, the_sprite_list_ends_after_64_or_80_entries) {
     EXPECT_THAT(pixels(0, 79 + 7, 2), ElementsAre(65, 0));
 }
 
+TEST_F(renderer, the_sprite_list_can_be_rewritten_or_moved_between_lines) {
+    put_sprite(0, {.x = 0, .y = 0, .tile = 1});
+    put_sprite(64, {.x = 0, .y = 0, .tile = 3});  // the first entry of the next possible table
+    EXPECT_EQ(pixel(0, 0), 65);
+    put_sprite(0, {.x = 0, .y = 0, .tile = 2});
+    EXPECT_EQ(pixel(1, 0), 66);
+    set_register(5, (sprite_list >> 9) + 1);
+    EXPECT_EQ(pixel(2, 0), 67);
+}
+
 // ---- Merging
 
 struct layers {
