@@ -55,6 +55,17 @@ TEST_F(memory, a_handler_gets_24_bits_and_gives_only_the_size_asked_for) {
                 ElementsAre("rb C00003", "rw C00005", "rw C00008", "rw C0000A", "wb C00001=78", "ww C00003=5678"));
 }
 
+TEST_F(memory, a_handler_for_one_direction_leaves_the_other_unmapped) {
+    constexpr uint32_t read_only = 0x600000, write_only = 0x700000;
+    memmap_add_memory(read_only, read_only + 0xFF, recording_port::read<'w'>, &port);
+    memmap_add_memory(write_only, write_only + 0xFF, recording_port::write<'w'>, &port);
+    access(write_word, read_only, 0x1234);
+    EXPECT_EQ(access(read_word, write_only), 0xFFFF);
+    EXPECT_EQ(access(read_word, read_only), 0x1200);
+    access(write_word, write_only, 0x1234);
+    EXPECT_THAT(port.accesses, testing::ElementsAre("rw 600000", "ww 700000=1234"));
+}
+
 TEST_F(memory, an_earlier_region_wins_inside_a_page_of_plain_memory) {
     block host(page_words, 0x5555);
     port.map(base + 0x100, base + 0x101);
