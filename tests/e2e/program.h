@@ -24,9 +24,14 @@ struct program : testing::Test {
 
     program() {
         std::filesystem::copy(TAVOK_DEMO_ROMS, "roms", std::filesystem::copy_options::recursive);
-        for (const char* name : {"DISPLAY", "PULSE_SERVER", "XDG_CONFIG_HOME"}) unsetenv(name);
-        for (const char* name : {"HOME", "XDG_RUNTIME_DIR"}) setenv(name, std::filesystem::current_path().c_str(), 1);
-        make_file(".asoundrc", "pcm.!default { type pulse }\n");
+        const std::string here = std::filesystem::current_path();
+        for (const char* name : {"DISPLAY", "XDG_CONFIG_HOME", "PULSE_SINK", "PULSE_LATENCY_MSEC"}) unsetenv(name);
+        for (const char* name : {"HOME", "XDG_RUNTIME_DIR"}) setenv(name, here.c_str(), 1);
+
+        // ALSA knows one device, which leads only to scripts/sound-server.
+        make_file("alsa.conf", "pcm.default { type pulse }\n");
+        setenv("ALSA_CONFIG_PATH", (here + "/alsa.conf").c_str(), 1);
+        setenv("PULSE_SERVER", ("unix:" + here + "/pulse-socket").c_str(), 1);
     }
 
     void start(arguments given, const std::string& input = "") {

@@ -38,8 +38,7 @@ struct sound : program {
 
     void SetUp() override {
         make_tone_rom();
-        server.emplace(arguments{"pulseaudio", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
-                                 "-L", "module-native-protocol-unix", "-L", "module-null-sink norewinds=1"});
+        server.emplace(arguments{TAVOK_SOUND_SERVER});
         ASSERT_TRUE(eventually([] {
             return process({"pactl", "get-sink-mute", "null"}).exit_status() == 0;
         })) << server->errors();
