@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 
@@ -69,13 +70,6 @@ bool load_rom_files(std::span<const rom_entry> roms) {
     return true;
 }
 
-void save_dip_switches() {
-    const std::string path = dip_path();
-    if (write_file(path, dip_switch))
-        log_message("saved dip_switch to `%s' for `%s'\n", path.c_str(), current_game->description);
-    else std::fprintf(stderr, "Couldn't save the DIP switches to `%s'\n", path.c_str());
-}
-
 }  // namespace
 
 bool load_game(std::string_view name) {
@@ -91,8 +85,19 @@ bool load_game(std::string_view name) {
     return true;
 }
 
+void save_dip_switches() {
+    static std::mutex saving;
+    const std::lock_guard lock(saving);
+    if (!dip_dirty.exchange(false)) return;
+
+    const std::string path = dip_path();
+    if (write_file(path, dip_switch))
+        log_message("saved dip_switch to `%s' for `%s'\n", path.c_str(), current_game->description);
+    else std::fprintf(stderr, "Couldn't save the DIP switches to `%s'\n", path.c_str());
+}
+
 void unload_game() {
-    if (dip_dirty) save_dip_switches();
+    save_dip_switches();
     current_game = nullptr;
     program_rom.fill(0);
     sample_rom.fill(0);

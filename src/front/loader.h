@@ -5,6 +5,7 @@
 //   dip_dir/<game>.dip      two bytes: bank 0, then bank 1
 #pragma once
 
+#include <atomic>
 #include <string_view>
 
 #include "front/games.h"
@@ -13,11 +14,14 @@ namespace tavok {
 
 inline const game_driver* current_game;
 
-inline int dip_bank;    // the bank that the hotkeys edit
-inline bool dip_dirty;  // the DIP file is to be written when the game is unloaded
+inline int dip_bank;                 // the bank that the hotkeys edit
+inline std::atomic<bool> dip_dirty;  // the DIP file is to be written when the game is unloaded
 
 // Prints its progress. False if there is no such game or one of its files fails.
 bool load_game(std::string_view name);
+
+// Writes the DIP file if it is dirty. Any thread may call this, and then knows that the file is whole.
+void save_dip_switches();
 
 void unload_game();
 

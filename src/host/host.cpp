@@ -4,19 +4,36 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 #include "front/counters.h"
+#include "front/loader.h"
 #include "front/options.h"
 #include "host/audio.h"
 #include "host/display.h"
 #include "host/input.h"
 #include "host/text.h"
+#include "platform/desktop.h"
 
 namespace tavok {
+namespace {
+
+// Allegro cannot be shut down without its display, so this skips everything that exit would run.
+void end_without_display() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        save_dip_switches();
+        std::fprintf(stderr, "Lost the connection to the display\n");
+        std::_Exit(EXIT_FAILURE);
+    });
+}
+
+}  // namespace
 
 void host_init() {
     if (sound_on) audio_open(sample_rate, sound_card);
 
+    on_display_lost(end_without_display);
     if (!open_display()) {
         std::printf("Error setting graphics mode (%dx%d %dbpp).\nAllegro says: `%s'\n", screen_width, screen_height,
                     color_depth, allegro_error);

@@ -169,10 +169,11 @@ void watch_quit_keys(int scancode) {
     if (scancode == KEY_ESC || scancode == KEY_END) quit_flag = true;
 }
 
-// Allegro's own handler would lose the DIP switches, and now and then abort. A second signal ends the program at once.
+// Allegro's own handler would lose the DIP switches, and now and then abort. A second signal ends the program at once,
+// but for a hang-up, which comes both from the shell and from the terminal.
 void quit_on_signal(int number) {
     quit_flag = true;
-    std::signal(number, SIG_DFL);
+    if (number != SIGHUP) std::signal(number, SIG_DFL);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-// The sound kit's output, on ALSA.
+// The sound kit's output, on ALSA: a queue of frames that a card or a sound server plays.
 //
-// The card is kept a short, steady distance ahead of what is heard and topped up in small pieces, so the number of
-// frames that it has taken is a fine clock. While it takes none, because it has gone away or is the silent device,
-// the system's clock asks for frames in its place and they are thrown away.
+// With no card open, or one that has gone away, the queue is always empty and takes nothing.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,17 +18,24 @@ struct sound_device {
 
 struct card_frame {
     int16_t left, right;
+
+    bool operator==(const card_frame&) const = default;
+};
+
+struct card_setting {
+    int rate;      // at most 65535
+    int capacity;  // of the queue, in frames
 };
 
 std::vector<sound_device> list_sound_devices();
 
-// Returns the rate that the card accepted, at most 65535, once it is playing. Returns 0 if it will not play.
-int open_sound_card(const sound_device& device, int rate);
+std::optional<card_setting> open_sound_card(const std::string& pcm_name, int rate);
 void close_sound_card();
 
-// Returns how many frames are wanted now, after a short sleep if that would be next to none.
-int wait_for_sound_card();
+// Gives nothing if the card ran dry and stopped. It is then empty, and starts again when it is written to.
+std::optional<int> frames_on_sound_card();
 
-void write_to_sound_card(std::span<const card_frame> frames);
+// Returns how many of the frames there was room for. It does not wait.
+int write_to_sound_card(std::span<const card_frame> frames);
 
 }  // namespace tavok

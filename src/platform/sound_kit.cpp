@@ -7,6 +7,7 @@
 #include <new>
 
 #include "common/bytes.h"
+#include "platform/pacing.h"
 #include "platform/sound_card.h"
 #include "platform/voice.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr uint16_t device_format = format_16_bits | format_stereo | format_filter;
 constexpr int lowest_rate = 4000;
 constexpr int longest_mix = 4096;  // in frames
+constexpr double least_updates_per_second = 200;
 
 // The bytes that the caller writes, and the samples that the voices play.
 struct wave_data {
@@ -33,13 +35,19 @@ std::vector<voice> voices;
 
 size_t sample_bytes(const AUDIOWAVE& wave) { return wave.wFormat & format_16_bits ? 2 : 1; }
 
-int frames_to_mix_at_most() {
-    int64_t frames = longest_mix;
-    for (const voice& each : voices)
-        if (each.playing && each.wave->loop_length() != 0 && each.frequency > 0)
-            frames =
-                std::min(frames, static_cast<int64_t>(each.wave->loop_length()) * output_rate / each.frequency / 8);
-    return std::max(static_cast<int>(frames), 1);
+// An update ends, when it can, just as a looping voice enters the next twelfth of its loop. A caller that streams
+// through two, three or four blocks then gets each one the moment that it is free.
+int frames_to_mix() {
+    constexpr int marks_per_loop = 12;
+    double least = output_rate / least_updates_per_second, most = longest_mix;
+    for (const voice& each : voices) {
+        if (!each.playing || each.wave->loop_length() == 0 || each.frequency == 0) continue;
+        const double step = static_cast<double>(each.frequency) / output_rate;
+        const double spacing = static_cast<double>(each.wave->loop_length()) / marks_per_loop;
+        least = std::min(least, std::ceil((spacing - std::fmod(each.position, spacing)) / step));
+        most = std::min(most, std::ceil(spacing / step));
+    }
+    return std::min(wait_for_frames(static_cast<int>(least)), static_cast<int>(most));
 }
 
 int16_t output_sample(float level) {
@@ -67,7 +75,7 @@ int AGetAudioDevCaps(uint32_t device, AUDIOCAPS& caps) {
 
 int AOpenAudio(AUDIOINFO& info) {
     if (output_rate != 0 || info.nDeviceId >= devices.size()) return kit_error;
-    output_rate = open_sound_card(devices[info.nDeviceId], std::max<int>(info.nSampleRate, lowest_rate));
+    output_rate = start_playing(devices[info.nDeviceId], std::max<int>(info.nSampleRate, lowest_rate));
     if (output_rate == 0) return kit_error;
     info.wFormat = device_format;
     info.nSampleRate = output_rate;
@@ -75,7 +83,7 @@ int AOpenAudio(AUDIOINFO& info) {
 }
 
 void ACloseAudio() {
-    close_sound_card();
+    stop_playing();
     output_rate = 0;
 }
 
@@ -84,13 +92,13 @@ void AUpdateAudio() {
     static std::array<card_frame, longest_mix> output;
     if (output_rate == 0) return;
 
-    const auto mix = std::span(mix_buffer).first(std::min(wait_for_sound_card(), frames_to_mix_at_most()));
+    const auto mix = std::span(mix_buffer).first(frames_to_mix());
     std::ranges::fill(mix, mixed_frame{});
     for (voice& each : voices) mix_voice(each, output_rate, mix);
     std::ranges::transform(mix, output.begin(), [](mixed_frame frame) {
         return card_frame{output_sample(frame.left), output_sample(frame.right)};
     });
-    write_to_sound_card(std::span(output).first(mix.size()));
+    play_frames(std::span(output).first(mix.size()));
 }
 
 void ASetAudioMixerValue(int which, int value) {

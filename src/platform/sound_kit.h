@@ -54,8 +54,8 @@ int AGetAudioDevCaps(uint32_t device, AUDIOCAPS& caps);
 int AOpenAudio(AUDIOINFO& info);
 void ACloseAudio();
 
-// Mixes what the device has room for, after a short sleep if it has next to none. A looping voice moves by no more
-// than a small part of its loop, so a caller that streams through one sees every part go by.
+// Mixes the frames that are due, after a sleep of a few milliseconds if there are next to none. A looping voice moves
+// by no more than a small part of its loop, so a caller that streams through one sees every part go by.
 void AUpdateAudio();
 
 void ASetAudioMixerValue(int which, int value);

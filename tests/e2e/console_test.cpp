@@ -1,4 +1,9 @@
 // Every way in which the program ends before it plays.
+#include <pty.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "e2e/program.h"
 
 namespace tavok {
@@ -69,6 +74,28 @@ TEST_F(console, audio_device_0_ends_the_program_but_the_end_of_input_does_not) {
     EXPECT_THAT(tavok->output(), AllOf(HasSubstr("\n SELECT YOUR AUDIO DEVICE :\n"),
                                        HasSubstr("\n   0. Silence\n   1. ALSA default\n")));
     EXPECT_THAT(failing_output({"borench", "-sound", "on"}), HasSubstr("Error setting graphics mode"));
+}
+
+TEST_F(console, a_signal_at_the_device_menu_leaves_the_terminal_as_it_was) {
+    int keyboard = 0, terminal = 0;
+    ASSERT_EQ(openpty(&keyboard, &terminal, nullptr, nullptr, nullptr), 0);
+    const auto local_modes = [&] {
+        termios mode{};
+        tcgetattr(terminal, &mode);
+        return mode.c_lflag;
+    };
+    const tcflag_t before = local_modes();
+
+    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+        std::signal(number, SIG_DFL);  // the tests may themselves be running under nohup
+        process menu({"sh", "-c", R"(exec "$0" borench -sound on <"$1")", TAVOK_PROGRAM, ttyname(terminal)});
+        ASSERT_TRUE(eventually([&] { return !(local_modes() & ECHO); })) << menu.errors();
+        menu.signal(number);
+        EXPECT_EQ(menu.exit_status(), 128 + number);
+        ASSERT_EQ(local_modes(), before) << number;
+    }
+    close(terminal);
+    close(keyboard);
 }
 
 }  // namespace

@@ -93,6 +93,16 @@ TEST_F(play, the_dip_switches_are_kept_from_one_run_to_the_next_even_after_ctrl_
     quit();
 }
 
+TEST_F(play, losing_the_display_saves_the_dip_switches_and_is_reported) {
+    fs::create_directory("dip");
+    ASSERT_NO_FATAL_FAILURE(start_demo());
+    EXPECT_TRUE(hold_until(keypad_1, lights(lamps::dip_a, 7)));
+    display.signal(SIGTERM);
+    EXPECT_EQ(tavok->exit_status(), 1);
+    EXPECT_EQ(tavok->errors(), "Lost the connection to the display\n");
+    EXPECT_EQ(contents_of("dip/borench.dip"), "\x7F\xFF");
+}
+
 TEST_F(play, dip_switches_that_cannot_be_saved_are_reported) {
     ASSERT_NO_FATAL_FAILURE(start_demo());
     EXPECT_TRUE(hold_until(keypad_1, lights(lamps::dip_a, 7)));

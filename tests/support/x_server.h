@@ -23,6 +23,8 @@ public:
 
     screenshot look() const;
 
+    void signal(int number) const { server.signal(number); }
+
     // By X's name or keycode
     static void hold(const std::string& key);
     static void release(const std::string& key);
